@@ -1,0 +1,87 @@
+// The form checks: the job form copied into the job record, or a message.
+#include "mainwidget.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <cmath>
+
+#include "numtext.h"
+
+namespace {
+
+bool hasFolderPart(const QString& name)
+{
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
+}
+
+}  // namespace
+
+// An output file name typed without a folder is placed in the application folder.
+static QString completeOutputName(const QString& name, const QString& appFolder)
+{
+    if (hasFolderPart(name))
+        return name;
+    return QDir(appFolder).absolutePath() + "/" + name;
+}
+
+int mainWidget::readDataFromInterface(::data* job)
+{
+    // Stage 1: empty fields, in three groups (a field of blanks is not empty).
+    const QLineEdit* const groups[3][3] = {
+        {out1Edit, out3Edit, nullptr},
+        {oldFormEdit, newFormEdit, titleEdit},
+        {w1Edit, slimEdit, nullptr},
+    };
+    for (const auto& group : groups) {
+        for (const QLineEdit* edit : group) {
+            if (edit && edit->text().isEmpty()) {
+                showMessage("Please input all the necessary parameters.");
+                return 1;
+            }
+        }
+    }
+
+    // Stage 2: fill the record.
+    job->out1File = completeOutputName(out1Edit->text(), appFolder);
+    job->oldFormFile = oldFormEdit->text();
+    job->newFormFile = newFormEdit->text();
+    job->out3File = completeOutputName(out3Edit->text(), appFolder);
+    job->title = titleEdit->text();
+    job->totalScoreField = totalScoreFieldSpin->value();
+    job->commonItemField = commonItemFieldSpin->value();
+    job->KX = kxSpin->value();
+    job->KY = kySpin->value();
+    job->KV = kvSpin->value();
+    job->IW = iwSpin->value();
+    job->W1 = toDoublePrefix(w1Edit->text());
+    job->SLIM = toDoublePrefix(slimEdit->text());
+    job->NSM = nsmSpin->value();
+
+    int count = 0;
+    while (count < ruva::kMaxSmooth && !smEdits[count]->text().isEmpty()) {
+        job->SM[count + 1] = toDoublePrefix(smEdits[count]->text());
+        ++count;
+    }
+    for (int k = count + 1; k <= ruva::kMaxSmooth; ++k)
+        job->SM[k] = -1.0;
+    job->SM[0] = -1.0;
+
+    // Stage 3: the smoothing-value count, then the job's bounds.
+    if (job->NSM != count) {
+        showMessage("The number of SM value is not correct.");
+        return 1;
+    }
+    if (job->KX > ruva::kMaxTotalScore || job->KY > ruva::kMaxTotalScore ||
+        job->KV > ruva::kMaxCommonScore) {
+        showMessage("The maximum scores are too large: KX and KY can be at most 151 and KV "
+                    "at most 51.");
+        return 1;
+    }
+    if (std::isnan(job->SLIM) || job->SLIM > 0.5) {
+        showMessage("SLIM must be a number not greater than 0.5.");
+        return 1;
+    }
+    return 0;
+}
