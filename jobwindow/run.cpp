@@ -54,28 +54,6 @@ QString completedDataPath(const QString& name, const QString& appFolder)
     return QDir(appFolder).absolutePath() + "/" + name;
 }
 
-// Reads both groups' score data; false after a message has been shown.
-bool readScoreData(mainWidget& w, const ::data& job, RunResults& run)
-{
-    if (w.RREAD(job.newFormFile, run.scoreTable1, &run.N1, job.KX, job.KV) != 0)
-        return false;
-    if (w.RREAD(job.oldFormFile, run.scoreTable2, &run.N2, job.KY, job.KV) != 0)
-        return false;
-    // A group without examinees has no distribution to equate.
-    const struct {
-        int count;
-        const QString& file;
-    } groups[2] = {{run.N1, job.newFormFile}, {run.N2, job.oldFormFile}};
-    for (const auto& group : groups) {
-        if (group.count == 0) {
-            w.showErrorMsg("No examinee was read from " +
-                           completedDataPath(group.file, w.appFolder));
-            return false;
-        }
-    }
-    return true;
-}
-
 void computeMoments(mainWidget& w, ScoreTable& table, int N, int K, int KV, GroupMoments& m)
 {
     w.BSTATS(table, N, pointCount(K), pointCount(KV), ruva::kScoreRows - 1,
@@ -178,56 +156,78 @@ bool writeOutputFile(mainWidget& w, const QString& path, const QString& text)
 
 }  // namespace
 
-void mainWidget::show_outputWindow_slot()
+bool readScoreData(mainWidget& w, const ::data& job, RunResults& run)
 {
-    if (readDataFromInterface(&jobData) != 0)
-        return;
-    const ::data& job = jobData;
+    if (w.RREAD(job.newFormFile, run.scoreTable1, &run.N1, job.KX, job.KV) != 0)
+        return false;
+    if (w.RREAD(job.oldFormFile, run.scoreTable2, &run.N2, job.KY, job.KV) != 0)
+        return false;
+    // A group without examinees has no distribution to equate.
+    const struct {
+        int count;
+        const QString& file;
+    } groups[2] = {{run.N1, job.newFormFile}, {run.N2, job.oldFormFile}};
+    for (const auto& group : groups) {
+        if (group.count == 0) {
+            w.showErrorMsg("No examinee was read from " +
+                           completedDataPath(group.file, w.appFolder));
+            return false;
+        }
+    }
+    return true;
+}
 
-    RunResults run{};
-    if (!readScoreData(*this, job, run))
-        return;
-
-    jobData.W1 = groupOneWeight(jobData.W1, run.N1, run.N2);
+bool equateAndWrite(mainWidget& w, ::data& job, RunResults& run)
+{
+    job.W1 = groupOneWeight(job.W1, run.N1, run.N2);
     run.W2 = 1 - job.W1;
 
-    computeMoments(*this, run.scoreTable1, run.N1, job.KX, job.KV, run.groupMoments1);
-    computeMoments(*this, run.scoreTable2, run.N2, job.KY, job.KV, run.groupMoments2);
+    computeMoments(w, run.scoreTable1, run.N1, job.KX, job.KV, run.groupMoments1);
+    computeMoments(w, run.scoreTable2, run.N2, job.KY, job.KV, run.groupMoments2);
     run.reportText += jobHeader(job, run.N1, run.N2);
-    run.reportText += summaryStatistics(*this, job, run.groupMoments1, run.groupMoments2);
+    run.reportText += summaryStatistics(w, job, run.groupMoments1, run.groupMoments2);
 
     run.reportText += regressionHeading(job, 1);
-    appendRegression(*this, run.reportText, run.scoreTable1, run.N1, job.KX, job.KV,
+    appendRegression(w, run.reportText, run.scoreTable1, run.N1, job.KX, job.KV,
                      run.groupMoments1);
     run.reportText += regressionHeading(job, 2);
-    appendRegression(*this, run.reportText, run.scoreTable2, run.N2, job.KY, job.KV,
+    appendRegression(w, run.reportText, run.scoreTable2, run.N2, job.KY, job.KV,
                      run.groupMoments2);
 
     // Pools and cumulates both score tables: nothing reads them as read after this.
-    frequencyEstimation(*this, job, run);
+    frequencyEstimation(w, job, run);
     toStandardErrors(run.varYofX, pointCount(job.KX));
     toStandardErrors(run.varXofY, pointCount(job.KY));
     fillScorePoints(run.pointsX, job.KX);
     fillScorePoints(run.pointsY, job.KY);
-    run.reportText += cumulativeDistributions(*this, job, run);
+    run.reportText += cumulativeDistributions(w, job, run);
 
-    postsmooth(*this, job, run);
-    linearEquating(*this, job, run);
+    postsmooth(w, job, run);
+    linearEquating(w, job, run);
     syntheticMoments(job, run);
 
-    run.reportText += equivalentsSection(*this, job, run);
-    run.reportText += standardErrorsSection(*this, job, run);
-    run.reportText += syntheticStatisticsSection(*this, job, run);
-    run.reportText += slopesSection(*this, run);
-    run.secondaryText = secondaryFileText(*this, job, run);
+    run.reportText += equivalentsSection(w, job, run);
+    run.reportText += standardErrorsSection(w, job, run);
+    run.reportText += syntheticStatisticsSection(w, job, run);
+    run.reportText += slopesSection(w, run);
+    run.secondaryText = secondaryFileText(w, job, run);
     if (writesClosingSection(job.W1))
-        run.reportText += closingSection(*this, job, run);
+        run.reportText += closingSection(w, job, run);
 
-    if (!writeOutputFile(*this, job.out1File, run.reportText))
-        return;
-    if (!writeOutputFile(*this, job.out3File, run.secondaryText))
-        return;
+    return writeOutputFile(w, job.out1File, run.reportText) &&
+           writeOutputFile(w, job.out3File, run.secondaryText);
+}
 
-    auto* results = new TextEdit(nullptr, nullptr, job.out1File + "\n" + job.out3File, 2);
+void mainWidget::show_outputWindow_slot()
+{
+    if (readDataFromInterface(&jobData) != 0)
+        return;
+    RunResults run{};
+    if (!readScoreData(*this, jobData, run))
+        return;
+    if (!equateAndWrite(*this, jobData, run))
+        return;
+    auto* results =
+        new TextEdit(nullptr, nullptr, jobData.out1File + "\n" + jobData.out3File, 2);
     results->show();  // the window lives on by itself; the run keeps no pointer to it
 }

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include "data.h"
 #include "tables.h"
+
+class mainWidget;
 
 namespace ruva {
 
@@ -87,3 +90,10 @@ void fillScorePoints(double* points, int K);
 // The synthetic-population weight of group 1: W1 as given, or N1 / (N1 + N2)
 // when it is negative.
 double groupOneWeight(double W1, int N1, int N2);
+
+// The run's steps between the form and the result window (each false after a
+// message has been shown):
+// both groups' score data read into the tables, a group without examinees refused;
+bool readScoreData(mainWidget& w, const ::data& job, RunResults& run);
+// the weights, every statistic, equating and section, and both output files written.
+bool equateAndWrite(mainWidget& w, ::data& job, RunResults& run);
