@@ -203,6 +203,7 @@ void TestScoreReader::records_data()
     row("above 2147483647", "a 2147483648 1\n", "", CriticalBox, kReadFailed);
     row("below -2147483648", "a -2147483649 1\n", "", CriticalBox, kReadFailed);
     row("far above the range", "a 1 99999999999999999999\n", "", CriticalBox, kReadFailed);
+    row("2^64 + 5", "a 18446744073709551621 1\n", "", CriticalBox, kReadFailed);
     row("bad field before a bad score", "a -1 x\n", "", CriticalBox, kReadFailed);
 
     // Bounds.
