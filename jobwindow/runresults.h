@@ -9,13 +9,6 @@
 
 class mainWidget;
 
-namespace ruva {
-
-constexpr int kFitCoefRows = 193;     // coefficient rows lent to the spline fit
-constexpr int kResultCoefRows = 154;  // coefficient rows the postsmoothing fills for nobody
-
-}  // namespace ruva
-
 // One group's fourteen population moments, in the order the engine returns them.
 struct GroupMoments {
     double MX, MV, VX, VV, CXV;  // means, variances, covariance of total score and V
