@@ -8,6 +8,7 @@
 #include "data.h"
 #include "tables.h"
 
+class QCloseEvent;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
@@ -95,6 +96,10 @@ private slots:
     void chooseOldFormFile_slot();
     void show_outputWindow_slot();
     void readFromFile_slot();
+
+protected:
+    // --- closing: unsaved edits of the result windows (jobwindow/closing.cpp) ---
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QString chooseFile(const QString& caption);
