@@ -15,6 +15,7 @@
 
 #include "mainwidget.h"
 #include "modal.h"
+#include "resultwin.h"
 #include "testmain.h"
 #include "textedit.h"
 
@@ -72,6 +73,7 @@ struct Outcome {
     std::vector<SeenBox> boxes;
     QStringList windowCaptions;
     std::vector<int> windowTabs;  // tabs of each new result window
+    QStringList documents;        // the texts of the last new window's tabs
 };
 
 void fillForm(mainWidget& w, const Job& job)
@@ -109,8 +111,11 @@ Outcome clickOk(mainWidget& w)
         if (!window || before.contains(top))
             continue;
         outcome.windowCaptions << (window->isVisible() ? window->windowTitle() : "hidden");
-        auto* tabs = window->findChild<QTabWidget*>();
-        outcome.windowTabs.push_back(tabs ? tabs->count() : -1);
+        QTabWidget* tabs = tabsOf(*window);
+        outcome.windowTabs.push_back(tabs->count());
+        outcome.documents.clear();
+        for (int t = 0; t < tabs->count(); ++t)
+            outcome.documents << editorAt(*window, t)->toPlainText();
         delete window;
     }
     return outcome;
@@ -333,6 +338,10 @@ void TestRun::reportStructure()
     QCOMPARE(outcome.boxes.size(), size_t(0));
     QCOMPARE(outcome.windowCaptions, QStringList{"Result Window"});
     QCOMPARE(outcome.windowTabs, std::vector<int>{2});
+    // The window shows what was written: the report, then the table.
+    QCOMPARE(outcome.documents.size(), qsizetype(2));
+    QVERIFY(outcome.documents[0].startsWith("Job\n"));
+    QVERIFY(outcome.documents[1].startsWith("*\n       X-SCORE"));
 
     const QString report = readAll(job.out1);
     checkLineEnds(report, job.title, 7);
@@ -540,6 +549,8 @@ void TestRun::sameFileForBothOutputs()
     job.out3 = job.out1;
     const Outcome outcome = run(job);
     QCOMPARE(outcome.windowTabs, std::vector<int>{2});
+    for (const QString& document : outcome.documents)
+        QVERIFY(document.startsWith("*\n       X-SCORE"));
     QVERIFY(readAll(job.out1).startsWith("*\r\n       X-SCORE"));
 }
 
