@@ -16,8 +16,12 @@ constexpr int kScoreLen = 156;        // entries of a scoreArray
 constexpr int kCommonLen = 56;        // entries of a commonItemArray
 constexpr int kSmoothCols = 9;        // columns of smoothedTable (index 0 unused)
 constexpr int kMaxSmooth = 8;         // smoothing values per job
-constexpr int kSplineRows = 153;      // coefficient rows a spline fit may fill
+constexpr int kSplineRows = 153;      // coefficient rows a spline fit may fill (rows 1..153)
 constexpr int kSplineWork = 1092;     // doubles of the spline's lent work store
+constexpr int kSplineMaxPoints = 154; // most data points one spline fit takes
+constexpr int kSplineStore = kSplineMaxPoints + 2;  // entries 0..n + 1 of each work vector
+constexpr int kFitCoefRows = 193;     // rows of the coefficient block a fit fills
+constexpr int kResultCoefRows = 154;  // rows of the coefficient block nothing reads
 
 // Index of score s in a scoreArray, commonItemArray, table row or table column.
 constexpr int scoreIndex(int s) { return s + 2; }
@@ -34,3 +38,8 @@ using ScoreArray = double[ruva::kScoreLen];
 using CommonItemArray = double[ruva::kCommonLen];
 using SmoothedTable = double[ruva::kScoreRows][ruva::kSmoothCols];
 using CoefRow = double[4];
+
+// The coefficient rows are used from row 1, so a block must hold kSplineRows + 1 rows.
+static_assert(ruva::kFitCoefRows > ruva::kSplineRows, "fit coefficient block too small");
+// kSplineRows rows admit kSplineRows + 1 points, which the spline's store must hold.
+static_assert(ruva::kSplineRows + 1 <= ruva::kSplineMaxPoints, "spline store too small");

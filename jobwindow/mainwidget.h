@@ -77,11 +77,11 @@ public:
 
     // --- Tucker and Levine linear equating (engine/linear.cpp) ---
     void LIN(QString* report,
-             double MXp, double VXp, double MVp, double VVp, double CXVp, double Np,
-             double Wp, double m30p, double m03p, double U21p, double U12p, double m40p,
+             double MXp, double VXp, double MVp, double VVp, double CXVp, double N1,
+             double W1, double m30p, double m03p, double U21p, double U12p, double m40p,
              double m04p, double U31p, double U13p, double U22p,
-             double MYq, double VYq, double MVq, double VVq, double CYVq, double Nq,
-             double Wq, double m30q, double m03q, double U21q, double U12q, double m40q,
+             double MYq, double VYq, double MVq, double VVq, double CYVq, double N2,
+             double W2, double m30q, double m03q, double U21q, double U12q, double m40q,
              double m04q, double U31q, double U13q, double U22q,
              int n, int IW,
              double* tuckerMeanX, double* tuckerMeanY, double* tuckerSdX, double* tuckerSdY,

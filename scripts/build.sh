@@ -9,4 +9,4 @@ else
   dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
 cmake -S . -B "$dir" "${flags[@]}" > /dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${RUVA_JOBS:-2}"

@@ -359,10 +359,6 @@ void TestJobWindow::smoothingCount()
         int kx, kv;
         const char* message;  // empty: success
     };
-    const QString countMsg = "The number of SM value is not correct.";
-    const QString sizeMsg =
-        "The maximum scores are too large: KX and KY can be at most 151 and KV at most 51.";
-    const QString slimMsg = "SLIM must be a number not greater than 0.5.";
     const Case cases[] = {
         {{"1", "2", "", "4"}, 2, "0", 10, 5, ""},
         {{"1", "2", "", "4"}, 3, "0", 10, 5, "The number of SM value is not correct."},
@@ -377,9 +373,6 @@ void TestJobWindow::smoothingCount()
         {{"1"}, 1, "0.51", 10, 5, "SLIM must be a number not greater than 0.5."},
         {{"1"}, 1, "nan", 10, 5, "SLIM must be a number not greater than 0.5."},
     };
-    Q_UNUSED(countMsg);
-    Q_UNUSED(sizeMsg);
-    Q_UNUSED(slimMsg);
     for (const Case& c : cases) {
         mainWidget w(nullptr, nullptr, "/a/b/c/d");
         fillComplete(w);
