@@ -25,8 +25,9 @@ constexpr int kCommonTop = ruva::kCommonLen - 2;  // highest index of a commonIt
 constexpr double kTiny = 1e-8;       // proportions below this count as empty
 constexpr double kNoValue = -999.0;  // a variance that was not computed
 
-// The last index in use of a cumulative distribution over scores 0..K.
-constexpr int lastIndex(int K) { return K + 3; }
+// The last index in use of a cumulative distribution over scores 0..K (score K + 1),
+// which is also the index of the last score point K + 0.5.
+constexpr int lastIndex(int K) { return ruva::pointCount(K); }
 
 void clear(double* array, int top)
 {

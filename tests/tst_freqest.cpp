@@ -343,6 +343,19 @@ void TestFreqEst::concentratedCommonScores()
     expectValues("equivYofX", j.eYX, 1, {-0.5, -1 / 3.0, 1 / 3.0, 1.5});
     expectVarianceRange(j.vYX, 2, 3);
     expectVarianceRange(j.vXY, 2, 3);
+
+    // With one category the variance is that of two independent groups:
+    // (F(1-F)/ns + Gb(1-Gb)/nt + D^2 gT(1-gT)/(nt g^2) - 2 D Gb gT/(nt g)) / g^2,
+    // D = Fs - Gsb. At x = 0, y* = 0: F = 0.25, Gb = 0, gT = 0.75, D = 0.25, and the
+    // smoothed density at the lowest score is (7 * 0.75 + 6 * 0.25) / 21.
+    const double g = 6.75 / 21;
+    QVERIFY(near(j.vYX[2], (0.25 * 0.75 / 4 + 0.0625 * 0.1875 / (4 * g * g)) / (g * g), 1e-12));
+    // At x = 1 every proportion is 0 or 1, so nothing varies.
+    QVERIFY(near(j.vYX[3], 0.0, 1e-15));
+    // At y = 0, x* = 1: F = 0.75, Gb = 0.25, gT = 0.75, D = 0.5, the same density.
+    const double pq = 0.1875 / 4;  // p (1 - p) / 4 for p = 0.25 or 0.75
+    QVERIFY(near(j.vXY[2], (2 * pq + 0.25 * pq / (g * g) - 2 * 0.5 * pq / g) / (g * g),
+                 1e-12));
 }
 
 void TestFreqEst::differentMaximumScores()
