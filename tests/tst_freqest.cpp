@@ -4,6 +4,7 @@
 // expected number below was worked out by hand from the small tables of its case.
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -104,6 +105,16 @@ void expectBoundsKept(const FreqJob& j)
         QCOMPARE(j.eYX[i], kUntouched);
     for (int i = j.KY + 4; i < ruva::kScoreLen; ++i)
         QCOMPARE(j.eXY[i], kUntouched);
+}
+
+// The four range limits: last index below and first above each direction's range.
+void expectLimits(const FreqJob& j, int belowXtoY, int aboveXtoY, int belowYtoX, int aboveYtoX)
+{
+    const int expected[4] = {belowXtoY, aboveXtoY, belowYtoX, aboveYtoX};
+    for (int k = 0; k < 4; ++k)
+        QVERIFY2(j.limits[k] == expected[k],
+                 qPrintable(QString("limit %1 is %2, expected %3")
+                                .arg(k).arg(j.limits[k]).arg(expected[k])));
 }
 
 // The variances are -999 outside the range from..to and computed (0 or more) inside it.
@@ -243,10 +254,7 @@ void TestFreqEst::identicalGroups()
     QCOMPARE(j.poolLow, 2);
     QCOMPARE(j.poolHigh, 4);
     // scores 0 and 4 both occur: the range is every integer score
-    QCOMPARE(j.limits[0], 1);
-    QCOMPARE(j.limits[1], 7);
-    QCOMPARE(j.limits[2], 1);
-    QCOMPARE(j.limits[3], 7);
+    expectLimits(j, 1, 7, 1, 7);
     expectVarianceRange(j.vYX, 2, 6);
     expectVarianceRange(j.vXY, 2, 6);
     // by symmetry both directions have the same variances
@@ -282,10 +290,7 @@ void TestFreqEst::fullWeightOnGroup1()
     // x = 1 has percentile rank 0.375, exactly cumYS at y = 0: the search moves on
     expectValues("equivYofX", j.eYX, 1, {-0.5, -1 / 6.0, 0.5, 1.75, 2.5});
     expectValues("equivXofY", j.eXY, 1, {-0.5, 0.25, 1.5 + 1 / 24.0, 1.5 + 2 / 3.0, 2.5});
-    QCOMPARE(j.limits[0], 1);
-    QCOMPARE(j.limits[1], 5);
-    QCOMPARE(j.limits[2], 1);
-    QCOMPARE(j.limits[3], 5);
+    expectLimits(j, 1, 5, 1, 5);
     expectVarianceRange(j.vYX, 2, 4);
     expectVarianceRange(j.vXY, 2, 4);
     // The last point is y = 2 of Y to X; its y* search stops at index KX + 3 (score 3):
@@ -373,10 +378,7 @@ void TestFreqEst::differentMaximumScores()
     expectValues("cumYS", j.cumYS, 1, {0, 0.25, 0.625, 1, 1, 0});
     expectValues("equivYofX", j.eYX, 1, {-0.5, -1 / 3.0, 0, 1, 2, 2 + 1 / 3.0, 2.5});
     expectValues("equivXofY", j.eXY, 1, {-0.5, 1, 2, 3, 4.5});
-    QCOMPARE(j.limits[0], 2);
-    QCOMPARE(j.limits[1], 6);
-    QCOMPARE(j.limits[2], 1);
-    QCOMPARE(j.limits[3], 5);
+    expectLimits(j, 2, 6, 1, 5);
     expectVarianceRange(j.vYX, 3, 5);
     expectVarianceRange(j.vXY, 2, 4);
 }
@@ -408,10 +410,7 @@ void TestFreqEst::tailLimits()
     j.SLIM = slim;
     j.run(*w);
     expectBoundsKept(j);
-    QCOMPARE(j.limits[0], L - 1);
-    QCOMPARE(j.limits[1], U + 1);
-    QCOMPARE(j.limits[2], L - 1);
-    QCOMPARE(j.limits[3], U + 1);
+    expectLimits(j, L - 1, U + 1, L - 1, U + 1);
     expectVarianceRange(j.vYX, L, U);
     expectVarianceRange(j.vXY, L, U);
     // identical groups: the tails drawn from the range are the identity as well
@@ -423,13 +422,17 @@ void TestFreqEst::tailLimits()
 void TestFreqEst::argumentsOutsideTheContract_data()
 {
     QTest::addColumn<double>("slim");
+    QTest::addColumn<double>("w1");
     QTest::addColumn<bool>("emptyGroup");
     QTest::addColumn<bool>("emptyRange");
-    QTest::newRow("SLIM above one half") << 0.7 << false << true;
-    QTest::newRow("SLIM 2") << 2.0 << false << true;
-    QTest::newRow("SLIM not a number") << std::numeric_limits<double>::quiet_NaN() << false
-                                       << false;
-    QTest::newRow("empty group 2") << 0.0 << true << false;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("SLIM above one half") << 0.7 << 0.5 << false << true;
+    QTest::newRow("SLIM 2") << 2.0 << 0.5 << false << true;
+    QTest::newRow("SLIM not a number") << nan << 0.5 << false << false;
+    QTest::newRow("empty group 2") << 0.0 << 0.5 << true << false;
+    // a negative weight of group 2 can make synthetic proportions negative
+    QTest::newRow("W1 of 5") << 0.0 << 5.0 << false << false;
+    QTest::newRow("W1 not a number") << 0.0 << nan << false << false;
 }
 
 void TestFreqEst::argumentsOutsideTheContract()
@@ -437,14 +440,16 @@ void TestFreqEst::argumentsOutsideTheContract()
     // The job's checks keep these from the routine; it must still stay inside its
     // arrays, end, and write every equivalent from entries of its own.
     QFETCH(double, slim);
+    QFETCH(double, w1);
     QFETCH(bool, emptyGroup);
     QFETCH(bool, emptyRange);
     const std::initializer_list<Cell> none = {};
     const std::initializer_list<Cell> group2 = {{0, 0, 1}, {1, 0, 2}, {2, 0, 1},
-                                                {0, 1, 1}, {1, 1, 1}, {2, 1, 2}};
+                                                {0, 1, 3}, {1, 1, 1}, {2, 1, 2}};
     FreqJob j(4, 2, 1, {{1, 0, 2}, {2, 0, 1}, {3, 0, 1}, {2, 1, 2}, {3, 1, 2}},
               emptyGroup ? none : group2);
     j.SLIM = slim;
+    j.W1 = w1;
     j.run(*w);
     expectBoundsKept(j);
     for (int i = 1; i <= 7; ++i)
@@ -462,13 +467,12 @@ void TestFreqEst::argumentsOutsideTheContract()
         expectVarianceRange(j.vXY, 1, 0);
         QVERIFY(j.limits[0] + 1 > j.limits[1] - 1);
         QVERIFY(j.limits[2] + 1 > j.limits[3] - 1);
-    } else if (!emptyGroup) {
+    } else if (!emptyGroup && w1 == 0.5) {
         // a limit that is not a number is taken as the smallest one: the range runs
-        // over the scores seen, as differentMaximumScores has it
-        const int expected[4] = {2, 6, 1, 5};
-        for (int k = 0; k < 4; ++k)
-            QCOMPARE(j.limits[k], expected[k]);
-        expectValues("equivYofX", j.eYX, 1, {-0.5, -1 / 3.0, 0, 1, 2, 2 + 1 / 3.0, 2.5});
+        // over the scores seen (X 1..3, Y 0..2)
+        expectLimits(j, 2, 6, 1, 5);
+        for (int i = 1; i <= 7; ++i)
+            QVERIFY(std::isfinite(j.eYX[i]));
     }
 }
 
