@@ -157,7 +157,9 @@ void equateRange(mainWidget& w, const Side& s, const Side& t, int C, int L, int 
     double* Gs = t.cumSynth;
     const int top = lastIndex(t.K);
     const double totalCount = static_cast<double>(s.N) + t.N;
-    // Gs[1] is 0 and no percentile rank lies below it, so the pass starts at index 2.
+    // Gs[1] is 0 and no percentile rank of proportions lies below it, so the pass may
+    // start at index 2; it then never reads Gs[0], not even for the negative ranks that
+    // weights outside 0..1 can give.
     int r = 2;
     for (int i = L; i <= U; ++i) {
         // percentile rank of x = i - 2, as a proportion
