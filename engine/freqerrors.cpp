@@ -28,9 +28,8 @@ double mainWidget::FVF(double A, double B, double P, double* h, double* f, doubl
 }
 
 // Covariance of sum_i s(i) c(i) and sum_i s(i) d(i), s(i) = A a(i) + B b(i), through the
-// sampling of the category proportions a (count Na) and b (count Nb). Each pair of
-// categories j < i enters once with both pairings, c(i) d(j) + c(j) d(i), since the
-// multinomial covariance of a(i) and a(j) is shared by both.
+// sampling of the category proportions a (count Na) and b (count Nb). The cross terms
+// run over j < i, each taken twice with c of the later category and d of the earlier.
 double mainWidget::FCFG(double A, double B, double* a, double* b, double* c, double* d,
                         double Na, double Nb, int K)
 {
@@ -39,9 +38,8 @@ double mainWidget::FCFG(double A, double B, double* a, double* b, double* c, dou
         V += A * A * a[i] * (1.0 - a[i]) / Na * c[i] * d[i];
         V += B * B * b[i] * (1.0 - b[i]) / Nb * c[i] * d[i];
         for (int j = 1; j <= i - 1; ++j) {
-            const double pairs = c[i] * d[j] + c[j] * d[i];
-            V -= A * A * a[i] * a[j] * pairs / Na;
-            V -= B * B * b[i] * b[j] * pairs / Nb;
+            V -= 2.0 * A * A * a[i] * a[j] * c[i] * d[j] / Na;
+            V -= 2.0 * B * B * b[i] * b[j] * c[i] * d[j] / Nb;
         }
     }
     return V;
@@ -60,8 +58,8 @@ double mainWidget::FCGLG(double A, double B, double* a, double* b, double C, dou
         const double t = -c[i] * d[i] / (Nb * b[i]);       // covariance of c(i) and d(i)
         V += 2.0 * A * B * t * a[i] * b[i];
         V += A * A * (t * (a[i] * a[i] + v) + v * c[i] * d[i]);
-        for (int j = 1; j <= i - 1; ++j)
-            V -= A * A * a[i] * a[j] * (d[i] * c[j] + d[j] * c[i]) / Na;  // both pairings
+        for (int j = 1; j <= i - 1; ++j)  // pairs j < i, twice: d of the later, c of the earlier
+            V -= 2.0 * A * A * a[i] * a[j] * d[i] * c[j] / Na;
     }
     return V;
 }
