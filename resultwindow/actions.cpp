@@ -15,12 +15,14 @@
 #include <QPixmap>
 #include <QToolBar>
 
+#include <cstddef>
+
 namespace {
 
 using Slot = void (TextEdit::*)();
 
-// One action of a set, as its table lists it. A null slot leaves the action
-// unconnected here; a key of 0 gives no accelerator.
+// One action of a set, as its table lists it. A null slot connects the action to
+// the window's close(); a key of 0 gives no accelerator.
 struct ActionRow {
     const char* text;
     const char* menuText;
@@ -48,6 +50,25 @@ QIcon iconOf(const char* const* image)
     return image ? QIcon(QPixmap(image)) : QIcon();
 }
 
+// Makes the actions of one set, connects them and places them.
+template <std::size_t N>
+void placeActions(TextEdit* window, QToolBar* bar, QMenu* menu, const ActionRow (&rows)[N])
+{
+    for (const ActionRow& row : rows) {
+        QAction* a = makeAction(window, TextEdit::tr(row.text), TextEdit::tr(row.menuText),
+                                row.key, iconOf(row.image), row.name);
+        if (row.slot)
+            QObject::connect(a, &QAction::triggered, window, row.slot);
+        else  // "Exit" closes this window only; the slot fileExit stays unconnected
+            QObject::connect(a, &QAction::triggered, window, &QWidget::close);
+        if (row.onToolBar)
+            bar->addAction(a);
+        if (row.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(a);
+    }
+}
+
 }  // namespace
 
 void TextEdit::setupFileActions()
@@ -65,19 +86,7 @@ void TextEdit::setupFileActions()
         {"Close", "&Close", Qt::Key(0), nullptr, "fileClose", false, false, &TextEdit::fileClose},
         {"Exit", "E&xit", Qt::Key(0), nullptr, "fileExit", false, false, nullptr},
     };
-    for (const ActionRow& row : rows) {
-        QAction* a = makeAction(this, tr(row.text), tr(row.menuText), row.key, iconOf(row.image),
-                                row.name);
-        if (row.slot)
-            connect(a, &QAction::triggered, this, row.slot);
-        else  // "Exit" closes this window only; the slot fileExit stays unconnected
-            connect(a, &QAction::triggered, this, &QWidget::close);
-        if (row.onToolBar)
-            bar->addAction(a);
-        if (row.separatorBefore)
-            menu->addSeparator();
-        menu->addAction(a);
-    }
+    placeActions(this, bar, menu, rows);
 }
 
 void TextEdit::setupEditActions()
@@ -96,16 +105,7 @@ void TextEdit::setupEditActions()
         {"Select All", "Select All", Qt::Key_A, nullptr, "editSelectAll", false, true,
          &TextEdit::editSelectAll},
     };
-    for (const ActionRow& row : rows) {
-        QAction* a = makeAction(this, tr(row.text), tr(row.menuText), row.key, iconOf(row.image),
-                                row.name);
-        connect(a, &QAction::triggered, this, row.slot);
-        if (row.onToolBar)
-            bar->addAction(a);
-        if (row.separatorBefore)
-            menu->addSeparator();
-        menu->addAction(a);
-    }
+    placeActions(this, bar, menu, rows);
 }
 
 void TextEdit::setupTextActions()

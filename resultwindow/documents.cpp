@@ -241,6 +241,7 @@ void TextEdit::fileClose()
         if (!keepEdits(e))
             return;
         fileNames.remove(e);
+        e->disconnect(this);  // nothing it reports while going reaches the controls
         delete e;
     }
     if (QTextEdit* next = currentEditor())
