@@ -154,10 +154,12 @@ int main(int argc, char** argv)
         timer.start();
         window.okButton->click();
         click.push_back(milliseconds(timer));
+        std::vector<QWidget*> opened;  // deleting a window deletes its top-level menus
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (qobject_cast<TextEdit*>(top) && !before.contains(top))
-                delete top;
+                opened.push_back(top);
         }
+        qDeleteAll(opened);
     }
 
     std::printf("two score files of %d records each, N1 = %d, N2 = %d\n", kExaminees,

@@ -106,10 +106,14 @@ Outcome clickOk(mainWidget& w)
         w.okButton->click();
         outcome.boxes = watcher.boxes();
     }
+    // Collected first: deleting a window deletes its menus, which are top-level too.
+    std::vector<TextEdit*> windows;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<TextEdit*>(top);
-        if (!window || before.contains(top))
-            continue;
+        if (window && !before.contains(top))
+            windows.push_back(window);
+    }
+    for (TextEdit* window : windows) {
         outcome.windowCaptions << (window->isVisible() ? window->windowTitle() : "hidden");
         QTabWidget* tabs = tabsOf(*window);
         outcome.windowTabs.push_back(tabs->count());
@@ -532,11 +536,10 @@ void TestRun::failures()
     QCOMPARE(outcome.windowCaptions, QStringList());
 
     // What was written: the primary file whole, or nothing of this run.
-    const QString primary = readAll(job.out1);
-    if (job.out1 != "/dev/full") {
+    if (job.out1 != "/dev/full") {  // a device that reads as endless zeros
         QCOMPARE(QFile::exists(job.out1), primaryWritten);
         if (primaryWritten)
-            QVERIFY(crlfLines(primary).last().startsWith(" INTERCEPT"));
+            QVERIFY(crlfLines(readAll(job.out1)).last().startsWith(" INTERCEPT"));
     }
     if (job.out3 != "/dev/full")
         QCOMPARE(QFile::exists(job.out3), secondaryWritten);
