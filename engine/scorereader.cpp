@@ -10,9 +10,9 @@
 // long: only the fields up to the higher of the two positions are looked at, and
 // the rest of the line is passed over with memchr.
 #include "mainwidget.h"
+#include "paths.h"
 #include "scorereader.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -177,13 +177,6 @@ private:
     const char* nextCR_;
 };
 
-QString completedName(const QString& name, const QString& folder)
-{
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return name;
-    return QDir(folder).absolutePath() + "/" + name;
-}
-
 }  // namespace
 
 int mainWidget::RREAD(QString file, int (*table)[55], int* count, int maxScore, int maxCommon)
@@ -191,7 +184,7 @@ int mainWidget::RREAD(QString file, int (*table)[55], int* count, int maxScore, 
     for (int row = 0; row < ruva::kScoreRows; ++row)
         std::fill(table[row], table[row] + ruva::kCommonCols, 0);
 
-    const QString path = completedName(file, appFolder);
+    const QString path = completedPath(file, appFolder);
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         showErrorMsg("Can not open the file: " + path);

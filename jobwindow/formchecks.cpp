@@ -1,30 +1,13 @@
 // The form checks: the job form copied into the job record, or a message.
 #include "mainwidget.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
 
 #include <cmath>
 
 #include "numtext.h"
-
-namespace {
-
-bool hasFolderPart(const QString& name)
-{
-    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
-}
-
-}  // namespace
-
-// An output file name typed without a folder is placed in the application folder.
-static QString completeOutputName(const QString& name, const QString& appFolder)
-{
-    if (hasFolderPart(name))
-        return name;
-    return QDir(appFolder).absolutePath() + "/" + name;
-}
+#include "paths.h"
 
 int mainWidget::readDataFromInterface(::data* job)
 {
@@ -44,10 +27,10 @@ int mainWidget::readDataFromInterface(::data* job)
     }
 
     // Stage 2: fill the record.
-    job->out1File = completeOutputName(out1Edit->text(), appFolder);
+    job->out1File = completedPath(out1Edit->text(), appFolder);
     job->oldFormFile = oldFormEdit->text();
     job->newFormFile = newFormEdit->text();
-    job->out3File = completeOutputName(out3Edit->text(), appFolder);
+    job->out3File = completedPath(out3Edit->text(), appFolder);
     job->title = titleEdit->text();
     job->totalScoreField = totalScoreFieldSpin->value();
     job->commonItemField = commonItemFieldSpin->value();

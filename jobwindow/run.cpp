@@ -2,12 +2,12 @@
 // new result window on them.
 #include "mainwidget.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
 #include <cmath>
 
+#include "paths.h"
 #include "report.h"
 #include "runresults.h"
 #include "textedit.h"
@@ -44,15 +44,6 @@ double groupOneWeight(double W1, int N1, int N2)
 }
 
 namespace {
-
-// The path under which the reader opens a data file: a name without a folder part
-// lies in the application folder.
-QString completedDataPath(const QString& name, const QString& appFolder)
-{
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return name;
-    return QDir(appFolder).absolutePath() + "/" + name;
-}
 
 void computeMoments(mainWidget& w, ScoreTable& table, int N, int K, int KV, GroupMoments& m)
 {
@@ -170,7 +161,7 @@ bool readScoreData(mainWidget& w, const ::data& job, RunResults& run)
     for (const auto& group : groups) {
         if (group.count == 0) {
             w.showErrorMsg("No examinee was read from " +
-                           completedDataPath(group.file, w.appFolder));
+                           completedPath(group.file, w.appFolder));
             return false;
         }
     }
