@@ -6,6 +6,7 @@
 #include "linear.h"
 
 #include "mainwidget.h"
+#include "numtext.h"
 
 namespace ruva::linear {
 
@@ -24,7 +25,7 @@ QString cell(mainWidget& w, const QString& text, int width)
 
 QString cell(mainWidget& w, double value, int width)
 {
-    return cell(w, QString::number(value, 'f', kDecimals), width);
+    return cell(w, fixedNumber(value, kDecimals), width);
 }
 
 // The lower triangle, row by row, on one line.

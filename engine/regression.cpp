@@ -2,6 +2,7 @@
 // conditional means and standard deviations of X given V, the regression line, the
 // correlation ratio and r squared, laid out as one table with its footer.
 #include "mainwidget.h"
+#include "numtext.h"
 
 #include <cmath>
 #include <cstdint>
@@ -68,7 +69,7 @@ void mainWidget::REGAN(QString* report, int (*table)[55], int N, int rowEnd, int
     const double SEE_R = std::sqrt(VX * (1 - RSQ));    // SD of X about the regression line
 
     auto cell = [this](double value, int decimals, int width) {
-        return strFormat(QString::number(value, 'f', decimals), width, ' ', 'L');
+        return strFormat(fixedNumber(value, decimals), width, ' ', 'L');
     };
 
     QString text = kHeader;

@@ -6,13 +6,14 @@
 
 #include "data.h"
 #include "mainwidget.h"
+#include "numtext.h"
 #include "runresults.h"
 
 // A number in fixed notation with the given decimals, right-aligned with blanks in
 // a field of the given width (never cut).
 inline QString numberCell(mainWidget& w, double value, int decimals, int width)
 {
-    return w.strFormat(QString::number(value, 'f', decimals), width, QLatin1Char(' '),
+    return w.strFormat(fixedNumber(value, decimals), width, QLatin1Char(' '),
                        QLatin1Char('L'));
 }
 
@@ -26,12 +27,6 @@ inline QString labelCell(mainWidget& w, const QString& label, int width)
 inline QString titleBlock(const ::data& job)
 {
     return QStringLiteral("\r\n\r\n\r\n\n") + job.title;
-}
-
-// A double in general notation with at most six significant digits, as %g writes it.
-inline QString generalNumber(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 
 // The Braun-Holland linear equivalent of x: the line that matches the means and

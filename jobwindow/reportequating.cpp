@@ -13,7 +13,7 @@ QString equivalentsHeader(const ::data& job)
 {
     QString text = "X-SCORE   TMEAN    LMEAN    BMEAN    TLIN    LLIN    BLIN    UNSM";
     for (int s = 1; s <= job.NSM; ++s)
-        text += "    S=" + QString::number(job.SM[s], 'f', 2);
+        text += "    S=" + fixedNumber(job.SM[s], 2);
     return text + "\r\n";
 }
 

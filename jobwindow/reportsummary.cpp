@@ -22,7 +22,7 @@ QString jobHeader(const ::data& job, int N1, int N2)
     text += "  SM VALUES = ";
     for (int s = 1; s <= ruva::kMaxSmooth; ++s) {
         if (job.SM[s] != -1.0)  // -1.0 marks an index without a value
-            text += QString::number(job.SM[s], 'f', 4) + "\t";
+            text += fixedNumber(job.SM[s], 4) + "\t";
     }
     text += "\r\r\n";
 

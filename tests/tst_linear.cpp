@@ -529,7 +529,10 @@ void TestLinear::degenerateMoments()
 // P (N = 10): 4/N; 1/N, 1/N; 0.8/N, 0.3/N, (48-16)/N; 0.2/N, 0.1/N, (6-4)/N, (4-1)/N;
 // 0.3/N, 0.2/N, (5.5-4)/N, (1.7-1)/N, (6-1)/N; Q the same with N = 20. Score lines:
 // see standardErrorByHand; Tucker DVPV = DVQY = z/4, DVQV = -z/4; Levine DMPV = 4,
-// DVPV = 4z, DVQY = z/4, DVQV = -4z; both DCPXV = DCQYV = 0.
+// DVPV = 4z, DVQY = z/4, DVQV = -4z; both DCPXV = DCQYV = 0. Each zero keeps the sign
+// IEEE arithmetic gives it, as printf shows it: with D = +0 and vS(V) - v(V) = +0,
+// Levine's DCPXV = z(+0) - (+0) is -0 at score 0 (z = -0.25) and DCQYV = -z(+0) - (+0)
+// is -0 at score 1; Tucker's are +0 - z(+0) and z(+0) + (+0), +0 at both scores.
 void TestLinear::supplementLayout()
 {
     QString report = "END\r\n";
@@ -559,12 +562,12 @@ void TestLinear::supplementLayout()
         "\r\n\r\n\r\nLEVINE EQUATING\r\n"
         "\r\nSCORE =    0        ZX =   -0.2500        EQUIV =    0.0000        SE =    1.4761"
         "        DMPX =   -1.0000      DMPV =    4.0000      DVPV =   -1.0000"
-        "      DCPXV =    0.0000      DMQY =    1.0000      DMQV =   -4.0000"
+        "      DCPXV =   -0.0000      DMQY =    1.0000      DMQV =   -4.0000"
         "      DVQY =   -0.0625      DVQV =    1.0000      DCQYV =    0.0000"
         "\r\nSCORE =    1        ZX =    0.2500        EQUIV =    1.0000        SE =    1.5112"
         "        DMPX =   -1.0000      DMPV =    4.0000      DVPV =    1.0000"
         "      DCPXV =    0.0000      DMQY =    1.0000      DMQV =   -4.0000"
-        "      DVQY =    0.0625      DVQV =   -1.0000      DCQYV =    0.0000");
+        "      DVQY =    0.0625      DVQV =   -1.0000      DCQYV =   -0.0000");
     const QStringList got = report.split("\r\n");
     const QStringList want = expected.split("\r\n");
     for (int i = 0; i < std::min(got.size(), want.size()); ++i)

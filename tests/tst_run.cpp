@@ -9,12 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "mainwidget.h"
 #include "modal.h"
+#include "processlocale.h"
 #include "resultwin.h"
 #include "testmain.h"
 #include "textedit.h"
@@ -33,6 +35,27 @@ const std::vector<Score> kTen = {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1},
 // A group that does somewhat better on both scores.
 const std::vector<Score> kAbler = {{1, 0}, {2, 1}, {2, 1}, {3, 1}, {3, 2},
                                    {3, 2}, {4, 1}, {4, 2}, {4, 2}, {2, 0}};
+
+// Examinees given as (X, V, how many).
+std::vector<Score> grouped(std::initializer_list<std::array<int, 3>> cells)
+{
+    std::vector<Score> all;
+    for (const auto& c : cells)
+        all.insert(all.end(), size_t(c[2]), Score{c[0], c[1]});
+    return all;
+}
+
+// 128 examinees: X counts 1, 30, 65, 31, 1 on 0..4, so the mean of X is 257/128 =
+// 2.0078125 and the proportion at X = 0 is 1/128 = 0.0078125, both exact ties at
+// 6 decimals.
+const std::vector<Score> kGroupOf128 = grouped({{0, 0, 1}, {1, 0, 20}, {1, 1, 10},
+                                                {2, 0, 15}, {2, 1, 35}, {2, 2, 15},
+                                                {3, 1, 11}, {3, 2, 20}, {4, 2, 1}});
+// 256 examinees, 2 of them at Y = 0: the proportion there is 1/128 again.
+const std::vector<Score> kGroupOf256 = grouped({{0, 0, 2}, {1, 0, 25}, {1, 1, 15},
+                                                {2, 0, 20}, {2, 1, 50}, {2, 2, 30},
+                                                {3, 1, 40}, {3, 2, 60}, {4, 1, 4},
+                                                {4, 2, 10}});
 
 std::vector<Score> repeated(const std::vector<Score>& scores, int times)
 {
@@ -210,6 +233,7 @@ private slots:
     void failures_data();
     void failures();
     void sameFileForBothOutputs();
+    void exactTiesPrintAsTheCLibraryRounds();
 };
 
 void TestRun::initTestCase()
@@ -224,6 +248,8 @@ void TestRun::initTestCase()
     writeScores(path("abler.dat"), kAbler);
     writeScores(path("empty.dat"), {});
     writeScores(path("three.dat"), {{0, 0}, {1, 1}, {2, 1}});
+    writeScores(path("of128.dat"), kGroupOf128);
+    writeScores(path("of256.dat"), kGroupOf256);
 }
 
 void TestRun::cleanupTestCase()
@@ -555,6 +581,41 @@ void TestRun::sameFileForBothOutputs()
     for (const QString& document : outcome.documents)
         QVERIFY(document.startsWith("*\n       X-SCORE"));
     QVERIFY(readAll(job.out1).startsWith("*\r\n       X-SCORE"));
+}
+
+void TestRun::exactTiesPrintAsTheCLibraryRounds()
+{
+    // Binary ties round to the even digit, as printf rounds them, and a German
+    // process locale changes no decimal point.
+    Job job = jobOn("of128.dat", "of256.dat");
+    job.SM = {"0.125", "0.03125"};
+    Outcome outcome;
+    {
+        ProcessLocale german("de_DE.UTF-8");
+        QVERIFY2(german.ok(), "the de_DE.UTF-8 locale is not installed");
+        outcome = run(job);
+    }
+    QCOMPARE(outcome.boxes.size(), size_t(0));
+
+    const QString report = readAll(job.out1);
+    const QStringList lines = crlfLines(report);
+    // W1 = 128 / 384 = 1/3; the smoothing values 0.125 and 0.03125 at 4 decimals.
+    QVERIFY(report.contains("\r\r\nW1=0.333333\tKX=4\t"));
+    QVERIFY(report.contains("\r\r\n  SM VALUES = 0.1250\t0.0312\t\r\r\n"));
+    // The means: X 257/128, Y 596/256, V 128/128 and 309/256 = 1.20703125 (no tie).
+    QVERIFY(lines.contains("MEAN      "
+                           "        2.007812        2.328125        1.000000        1.207031"));
+    // Score 0: 1/128 in group 1 and 2/256 in group 2.
+    const QStringList cumulative = rowsAfter(
+        report, "SCORE GROUP 1 ON X  GROUP 2 ON Y  GROUP S ON X  GROUP S ON Y", 0, 1);
+    QCOMPARE(cumulative.value(0).left(5 + 13 + 14), "    0     0.007812      0.007812");
+    // The smoothing value 0.125 at 2 decimals in both headers of the equivalents.
+    QCOMPARE(report.count("UNSM    S=0.12    S=0.03\r\n"), 2);
+
+    // The secondary file: the relative frequency 1/128 at score 0 in both groups.
+    const QStringList table = crlfLines(readAll(job.out3));
+    QCOMPARE(table.value(2).left(3 * 14),
+             "      0.000000      0.007812      0.007812");
 }
 
 RUVA_TEST_MAIN(TestRun)
