@@ -12,7 +12,7 @@ namespace {
 QString resolvedPath(const QString& path)
 {
     QFileInfo info(path);
-    // A bounded walk, as the system's own resolution is: a loop of links ends it.
+    // A dangling link leads on to its target; the bound ends a loop of links.
     for (int links = 0; links < 40 && !info.exists() && info.isSymLink(); ++links)
         info.setFile(info.symLinkTarget());
     if (info.exists())
