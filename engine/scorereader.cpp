@@ -8,7 +8,8 @@
 //
 // The file streams through one fixed buffer and every line is read whole, however
 // long: only the fields up to the higher of the two positions are looked at, and
-// the rest of the line is passed over with memchr.
+// the rest of the line is passed over with memchr. Only a regular file is read, and
+// no more records than a 32-bit count holds.
 #include "mainwidget.h"
 #include "paths.h"
 #include "scorereader.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -186,7 +188,9 @@ int mainWidget::RREAD(QString file, int (*table)[55], int* count, int maxScore, 
 
     const QString path = completedPath(file, appFolder);
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    // Only a regular file is opened: the open of a FIFO waits for a writer, and a
+    // device such as /dev/zero never ends.
+    if (!isRegularFile(path) || !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         showErrorMsg("Can not open the file: " + path);
         return 1;
     }
@@ -241,6 +245,10 @@ int mainWidget::RREAD(QString file, int (*table)[55], int* count, int maxScore, 
         LineEnds lineEnds(p, end);
         while (p < end) {
             if (!inRecord) {
+                if (records == std::numeric_limits<int>::max()) {
+                    showMessage("Too many examinees in " + path);
+                    return 1;
+                }
                 ++records;
                 if (!positionsValid) {
                     showErrorMsg("The file format is not right.");

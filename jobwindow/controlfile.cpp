@@ -13,31 +13,43 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "paths.h"
+
 namespace {
 
 constexpr int kControlLines = 8;  // lines that carry meaning
 
-// The first maxLines lines of a text. A line ends at LF, CR LF or a lone CR and
-// the line end is not part of it; a last line without a line end counts too.
-QStringList firstLines(const QString& text, int maxLines)
+// The first maxLines lines of a text stream, read no further than they need. A line
+// ends at LF, CR LF or a lone CR and the line end is not part of it; a last line
+// without a line end counts too.
+QStringList firstLines(QTextStream& stream, int maxLines)
 {
+    constexpr qint64 kChunk = 4096;
     QStringList lines;
-    int start = 0;
-    int i = 0;
-    while (i < text.size() && lines.size() < maxLines) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) {
-            ++i;
-            continue;
+    QString line;
+    bool afterCR = false;  // the character before was a CR: an LF now ends no line
+    while (lines.size() < maxLines) {
+        const QString chunk = stream.read(kChunk);
+        if (chunk.isEmpty())
+            break;
+        for (const QChar c : chunk) {
+            if (c == QLatin1Char('\n') && afterCR) {
+                afterCR = false;
+                continue;
+            }
+            afterCR = c == QLatin1Char('\r');
+            if (c != QLatin1Char('\n') && !afterCR) {
+                line += c;
+                continue;
+            }
+            lines << line;
+            line.clear();
+            if (lines.size() == maxLines)
+                break;
         }
-        lines << text.mid(start, i - start);
-        const bool crlf = c == QLatin1Char('\r') && i + 1 < text.size() &&
-                          text.at(i + 1) == QLatin1Char('\n');
-        i += crlf ? 2 : 1;
-        start = i;
     }
-    if (start < text.size() && lines.size() < maxLines)
-        lines << text.mid(start);
+    if (!line.isEmpty() && lines.size() < maxLines)
+        lines << line;
     return lines;
 }
 
@@ -80,14 +92,16 @@ void mainWidget::readFromFile_slot()
     if (path.isEmpty())
         return;
 
+    // Only a regular file is opened: the open of a FIFO waits for a writer, and a
+    // device such as /dev/zero never ends.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!isRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
         showMessage("Can't read the control file -- " + path);
         return;
     }
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);
-    const QStringList lines = firstLines(stream.readAll(), kControlLines);
+    const QStringList lines = firstLines(stream, kControlLines);
     file.close();
 
     QLineEdit* const fileNameEdits[] = {out1Edit, newFormEdit, oldFormEdit, out3Edit};

@@ -51,7 +51,7 @@ int mainWidget::readDataFromInterface(::data* job)
         job->SM[k] = -1.0;
     job->SM[0] = -1.0;
 
-    // Stage 3: the smoothing-value count, then the job's bounds.
+    // Stage 3: the smoothing-value count, the job's bounds, the weight and the files.
     if (job->NSM != count) {
         showMessage("The number of SM value is not correct.");
         return 1;
@@ -64,6 +64,27 @@ int mainWidget::readDataFromInterface(::data* job)
     }
     if (std::isnan(job->SLIM) || job->SLIM > 0.5) {
         showMessage("SLIM must be a number not greater than 0.5.");
+        return 1;
+    }
+    if (!std::isfinite(job->W1)) {
+        showMessage("W1 must be a finite number.");
+        return 1;
+    }
+
+    // The output files: writing one empties it, so neither may be a data file, and
+    // the secondary file would replace the primary one.
+    const QString dataFiles[] = {completedPath(job->newFormFile, appFolder),
+                                 completedPath(job->oldFormFile, appFolder)};
+    for (const QString& output : {job->out1File, job->out3File}) {
+        for (const QString& dataFile : dataFiles) {
+            if (sameFile(output, dataFile)) {
+                showMessage("An output file can not be one of the score data files: " + output);
+                return 1;
+            }
+        }
+    }
+    if (sameFile(job->out1File, job->out3File)) {
+        showMessage("The primary and the secondary output file must be different.");
         return 1;
     }
     return 0;

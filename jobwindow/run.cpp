@@ -39,7 +39,7 @@ void fillScorePoints(double* points, int K)
 double groupOneWeight(double W1, int N1, int N2)
 {
     if (W1 < 0)
-        return static_cast<double>(N1) / static_cast<double>(N1 + N2);
+        return double(N1) / (double(N1) + double(N2));  // the sum may pass 32 bits
     return W1;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstring>
 
+#include "form.h"
 #include "mainwidget.h"
 #include "modal.h"
 #include "testmain.h"
@@ -61,30 +62,6 @@ QByteArray baseWith(const QMap<int, QString>& replaced)
     for (auto it = replaced.begin(); it != replaced.end(); ++it)
         lines[it.key() - 1] = it.value();
     return joined(lines, "\n");
-}
-
-// The form as key=value texts in a fixed order.
-QStringList formOf(const mainWidget& w)
-{
-    QStringList form = {
-        "out1=" + w.out1Edit->text(),
-        "new=" + w.newFormEdit->text(),
-        "old=" + w.oldFormEdit->text(),
-        "out3=" + w.out3Edit->text(),
-        "title=" + w.titleEdit->text(),
-        "total=" + QString::number(w.totalScoreFieldSpin->value()),
-        "common=" + QString::number(w.commonItemFieldSpin->value()),
-        "kx=" + QString::number(w.kxSpin->value()),
-        "ky=" + QString::number(w.kySpin->value()),
-        "kv=" + QString::number(w.kvSpin->value()),
-        "nsm=" + QString::number(w.nsmSpin->value()),
-        "iw=" + QString::number(w.iwSpin->value()),
-        "w1=" + w.w1Edit->text(),
-        "slim=" + w.slimEdit->text(),
-    };
-    for (int k = 0; k < 8; ++k)
-        form << QString("sm%1=%2").arg(k + 1).arg(w.smEdits[k]->text());
-    return form;
 }
 
 // The form with the given key=value entries applied in order.
@@ -282,6 +259,14 @@ void TestControlFile::files_data()
         << QByteArray("r.out\r\r\nx.dat\ny.dat\nt.out\nJob\n2 3\n40 41 15 3 0 -1 0.0\n")
         << (setUpTo(4) << "new=" << "old=x.dat" << "out3=y.dat" << "title=t.out")
         << formatFields;
+    {
+        // The reader takes 4096 characters at a time: a title that puts the CR of its
+        // CR LF at the end of the first piece and the LF at the start of the next.
+        const QString title(4095 - joined(kBaseLines.mid(0, 4), "\r\n").size(), 'T');
+        QTest::newRow("CR LF split between two pieces of reading")
+            << joined(kBaseLines.mid(0, 4) << title << kBaseLines.mid(5), "\r\n")
+            << (setUpTo(8) << "title=" + title) << "";
+    }
     QTest::newRow("locale encoding")
         << baseWith({{5, QString::fromUtf8("F\u00f6rm \u0416")}})
         << (setUpTo(8) << QString::fromUtf8("title=F\u00f6rm \u0416")) << "";

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 #include "mainwidget.h"
 #include "modal.h"
 #include "testmain.h"
@@ -45,6 +47,8 @@ private slots:
     void outputNameCompletion();
     void numberPrefixes_data();
     void numberPrefixes();
+    void weight_data();
+    void weight();
     void smoothingCount();
     void messageBoxes();
 };
@@ -311,11 +315,11 @@ void TestJobWindow::outputNameCompletion()
     mainWidget w(nullptr, nullptr, exeDir);
     fillComplete(w);
     w.out1Edit->setText(typed);
-    w.out3Edit->setText(typed);
+    w.out3Edit->setText(typed + ".tab");  // the two outputs must differ
     data record = w.jobData;
     QCOMPARE(w.readDataFromInterface(&record), 0);
     QCOMPARE(record.out1File, expected);
-    QCOMPARE(record.out3File, expected);
+    QCOMPARE(record.out3File, expected + ".tab");
 }
 
 void TestJobWindow::numberPrefixes_data()
@@ -348,6 +352,41 @@ void TestJobWindow::numberPrefixes()
     setlocale(LC_ALL, oldLocale.constData());
     QCOMPARE(record.W1, value);
     QCOMPARE(record.SM[1], value);
+}
+
+void TestJobWindow::weight_data()
+{
+    // W1 as typed, the value the record then holds, and whether the form is refused.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("W1");
+    QTest::addColumn<bool>("refused");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("nan") << "nan" << std::numeric_limits<double>::quiet_NaN() << true;
+    QTest::newRow("inf") << "inf" << inf << true;
+    QTest::newRow("-inf") << "-inf" << -inf << true;
+    QTest::newRow("too large for a double") << "1e999" << inf << true;
+    QTest::newRow("negative: left for the run to derive") << "-1" << -1.0 << false;
+    QTest::newRow("above one") << "1.2" << 1.2 << false;
+}
+
+void TestJobWindow::weight()
+{
+    QFETCH(QString, text);
+    QFETCH(double, W1);
+    QFETCH(bool, refused);
+    mainWidget w(nullptr, nullptr, "/a/b/c/d");
+    fillComplete(w);
+    w.w1Edit->setText(text);
+    data record = w.jobData;
+    ModalWatcher watcher;
+    QCOMPARE(w.readDataFromInterface(&record), refused ? 1 : 0);
+    QCOMPARE(int(watcher.boxes().size()), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(watcher.boxes()[0].text, QString("W1 must be a finite number."));
+        QCOMPARE(watcher.boxes()[0].caption, QString("Error Messages!"));
+    }
+    QCOMPARE(record.W1, W1);  // filled, also when refused
+    QCOMPARE(record.title, QString("A job"));
 }
 
 void TestJobWindow::smoothingCount()

@@ -531,6 +531,7 @@ void TestReport::weights_data()
     QTest::newRow("derived") << -1.0 << 300 << 100 << 0.75;
     QTest::newRow("derived, equal groups") << -1.0 << 100 << 100 << 0.5;
     QTest::newRow("derived, a third") << -0.5 << 1 << 2 << 1.0 / 3;
+    QTest::newRow("derived, a sum past 32 bits") << -1.0 << 2147483647 << 2147483647 << 0.5;
     QTest::newRow("zero stays") << 0.0 << 300 << 100 << 0.0;
     QTest::newRow("above one stays") << 1.2 << 300 << 100 << 1.2;
 }

@@ -1,6 +1,8 @@
 // Whole runs through the job window: the form filled, "OK" clicked, both output
 // files and the result window checked against what can be known without the program.
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,11 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "form.h"
 #include "mainwidget.h"
 #include "modal.h"
 #include "processlocale.h"
@@ -232,7 +237,10 @@ private slots:
     void failedSplineFitLeavesUnsmoothed();
     void failures_data();
     void failures();
-    void sameFileForBothOutputs();
+    void inputsThatAreNoFiles_data();
+    void inputsThatAreNoFiles();
+    void outputNames_data();
+    void outputNames();
     void exactTiesPrintAsTheCLibraryRounds();
 };
 
@@ -250,6 +258,16 @@ void TestRun::initTestCase()
     writeScores(path("three.dat"), {{0, 0}, {1, 1}, {2, 1}});
     writeScores(path("of128.dat"), kGroupOf128);
     writeScores(path("of256.dat"), kGroupOf256);
+
+    // Names that lead to no regular file, and links.
+    for (const char* fifo : {"job.fifo", "scores.fifo"})
+        QCOMPARE(::mkfifo(QFile::encodeName(path(fifo)).constData(), 0600), 0);
+    QVERIFY(QDir(dir->path()).mkdir("folder.dat"));
+    QVERIFY(QDir(dir->path()).mkdir("folder"));
+    QVERIFY(QFile::link("/dev/zero", path("zero.lnk")));
+    QVERIFY(QFile::link(path("ten.dat"), path("ten.lnk")));
+    QVERIFY(QFile::link(path("abler.dat"), path("abler.lnk")));
+    QVERIFY(QFile::link("same.out", path("same.lnk")));  // relative, to a missing file
 }
 
 void TestRun::cleanupTestCase()
@@ -571,16 +589,136 @@ void TestRun::failures()
         QCOMPARE(QFile::exists(job.out3), secondaryWritten);
 }
 
-void TestRun::sameFileForBothOutputs()
+void TestRun::inputsThatAreNoFiles_data()
 {
-    // The file first receives the report, is then emptied and receives the table.
+    // Where the name goes ("control": chosen in "Read From File"; "new", "old": the
+    // data file fields), the name and the message (%1: the temporary folder, which is
+    // also the application folder).
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    const QString control = "Can't read the control file -- ";
+    const QString data = "Can not open the file: ";
+    QTest::newRow("FIFO as control file")
+        << "control" << "%1/job.fifo" << control + "%1/job.fifo" << "Error Messages!";
+    QTest::newRow("/dev/zero as control file")
+        << "control" << "/dev/zero" << control + "/dev/zero" << "Error Messages!";
+    QTest::newRow("FIFO as new form data, plain name")
+        << "new" << "scores.fifo" << data + "%1/scores.fifo" << "Error Message!!";
+    QTest::newRow("/dev/zero as new form data")
+        << "new" << "/dev/zero" << data + "/dev/zero" << "Error Message!!";
+    QTest::newRow("link to /dev/zero as new form data")
+        << "new" << "%1/zero.lnk" << data + "%1/zero.lnk" << "Error Message!!";
+    QTest::newRow("folder as old form data")
+        << "old" << "%1/folder.dat" << data + "%1/folder.dat" << "Error Message!!";
+}
+
+void TestRun::inputsThatAreNoFiles()
+{
+    // Opening a FIFO waits for a writer and /dev/zero never ends: either would hang
+    // the window for good (CTest's time limit ends such a run of this test).
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    name.replace("%1", dir->path());
+
     Job job = jobOn("ten.dat", "abler.dat");
-    job.out3 = job.out1;
-    const Outcome outcome = run(job);
-    QCOMPARE(outcome.windowTabs, std::vector<int>{2});
-    for (const QString& document : outcome.documents)
-        QVERIFY(document.startsWith("*\n       X-SCORE"));
-    QVERIFY(readAll(job.out1).startsWith("*\r\n       X-SCORE"));
+    if (field == "new")
+        job.newForm = name;
+    else if (field == "old")
+        job.oldForm = name;
+    for (const QString& out : {job.out1, job.out3})
+        QFile::remove(out);
+    fillForm(*window, job);
+    const QStringList form = formOf(*window);
+
+    QElapsedTimer clock;
+    clock.start();
+    Outcome outcome;
+    if (field == "control") {
+        ModalWatcher watcher([name](QDialog* d) { acceptFileDialog(d, name); });
+        window->readFromFileButton->click();
+        QCOMPARE(watcher.dialogsHandled(), 1);
+        outcome.boxes = watcher.boxes();
+    } else {
+        outcome = clickOk(*window);
+    }
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString("took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(outcome.boxes.size(), size_t(1));
+    QCOMPARE(outcome.boxes[0].text, message.replace("%1", dir->path()));
+    QCOMPARE(outcome.boxes[0].caption, caption);
+    QCOMPARE(formOf(*window), form);
+    QCOMPARE(outcome.windowCaptions, QStringList());
+    QVERIFY(!QFileInfo::exists(job.out1) && !QFileInfo::exists(job.out3));
+
+    // The window answers afterwards: a job on a link to a regular file runs.
+    QCOMPARE(run(jobOn("ten.lnk", "abler.dat")).windowCaptions, QStringList{"Result Window"});
+}
+
+void TestRun::outputNames_data()
+{
+    // The two output names as typed, in the folder of both data files (%1; also the
+    // application folder and the current folder, so that "./" leads there too), and
+    // the message; none for a job that runs. The new form's data are typed "ten.dat",
+    // the old form's "%1/abler.dat".
+    QTest::addColumn<QString>("out1");
+    QTest::addColumn<QString>("out3");
+    QTest::addColumn<QString>("message");
+    const QString dataFile = "An output file can not be one of the score data files: ";
+    const QString same = "The primary and the secondary output file must be different.";
+    QTest::newRow("primary = new data, plain name")
+        << "ten.dat" << "table.out" << dataFile + "%1/ten.dat";
+    QTest::newRow("primary = new data, ./ form") << "./ten.dat" << "table.out"
+                                                 << dataFile + "./ten.dat";
+    QTest::newRow("primary = new data, absolute through ..")
+        << "%1/folder/../ten.dat" << "table.out" << dataFile + "%1/folder/../ten.dat";
+    QTest::newRow("secondary = a link to the old data")
+        << "report.out" << "%1/abler.lnk" << dataFile + "%1/abler.lnk";
+    QTest::newRow("both the same new file, plain and ./ form")
+        << "same.out" << "./same.out" << same;
+    QTest::newRow("secondary a dangling link to the primary")
+        << "%1/same.out" << "%1/same.lnk" << same;
+    QTest::newRow("both beside the data: runs") << "report.out" << "./table.out" << "";
+}
+
+void TestRun::outputNames()
+{
+    QFETCH(QString, out1);
+    QFETCH(QString, out3);
+    QFETCH(QString, message);
+    const QString dataFiles[] = {path("ten.dat"), path("abler.dat")};
+    const QString before[] = {readAll(dataFiles[0]), readAll(dataFiles[1])};
+    const QString outputs[] = {path("report.out"), path("table.out"), path("same.out")};
+    for (const QString& out : outputs)
+        QFile::remove(out);
+
+    Job job = jobOn("ten.dat", "abler.dat");
+    job.newForm = "ten.dat";
+    job.out1 = QString(out1).replace("%1", dir->path());
+    job.out3 = QString(out3).replace("%1", dir->path());
+    const QString oldCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    fillForm(*window, job);
+    const Outcome outcome = clickOk(*window);
+    QVERIFY(QDir::setCurrent(oldCwd));
+
+    QCOMPARE(readAll(dataFiles[0]), before[0]);
+    QCOMPARE(readAll(dataFiles[1]), before[1]);
+    if (message.isEmpty()) {
+        QCOMPARE(outcome.boxes.size(), size_t(0));
+        QCOMPARE(outcome.windowTabs, std::vector<int>{2});
+        QVERIFY(readAll(outputs[0]).startsWith("Job\r\n"));
+        QVERIFY(readAll(outputs[1]).startsWith("*\r\n"));
+    } else {
+        QCOMPARE(outcome.boxes.size(), size_t(1));
+        QCOMPARE(outcome.boxes[0].text, QString(message).replace("%1", dir->path()));
+        QCOMPARE(outcome.boxes[0].caption, QString("Error Messages!"));
+        QCOMPARE(outcome.windowCaptions, QStringList());
+        for (const QString& out : outputs)
+            QVERIFY2(!QFileInfo::exists(out), qPrintable(out));
+    }
 }
 
 void TestRun::exactTiesPrintAsTheCLibraryRounds()
