@@ -41,10 +41,10 @@ QString toDocumentLineEnds(const QString& raw)
         if (next == '\n') {  // CR LF
             text += '\n';
             ++i;
-        } else if (next == '\r') {  // the CR after a dropped CR stays as it is
-            text += '\r';
+        } else if (next == '\r' && i + 2 < raw.size() && raw.at(i + 2) == '\n') {
+            text += '\r';  // CR CR LF: the first CR goes, the line ends CR LF
             ++i;
-        } else {  // a lone CR
+        } else {  // a lone CR, also one that another CR without LF follows
             text += '\n';
         }
     }
