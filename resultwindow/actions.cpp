@@ -164,18 +164,24 @@ void TextEdit::setupTextActions()
         {"Justify", "&Justify", Qt::Key_J, textjustify, "textjustify",
          &TextEdit::alignJustifyAction, true, false, nullptr},
     };
-    // The four alignment toggles exclude each other and report through their group.
+    // The four alignment toggles exclude each other. Their group reports a change
+    // of selection only, made by the user or by alignmentChanged; choosing the
+    // alignment that is on already is none.
     alignGroup = new QActionGroup(this);
     alignGroup->setExclusive(true);
-    connect(alignGroup, &QActionGroup::triggered, this, &TextEdit::textAlign);
     for (const ToggleRow& row : toggles) {
         QObject* parent = row.inAlignGroup ? static_cast<QObject*>(alignGroup) : this;
         QAction* a = makeAction(parent, tr(row.text), tr(row.menuText), row.key,
                                 iconOf(row.image), row.name);
-        if (row.inAlignGroup)
+        if (row.inAlignGroup) {
             alignGroup->addAction(a);
-        else
+            connect(a, &QAction::toggled, this, [this, a](bool on) {
+                if (on)
+                    textAlign(a);
+            });
+        } else {
             connect(a, &QAction::triggered, this, row.slot);
+        }
         bar->addAction(a);
         if (row.separatorBefore)
             menu->addSeparator();

@@ -41,10 +41,10 @@ QString toDocumentLineEnds(const QString& raw)
         if (next == '\n') {  // CR LF
             text += '\n';
             ++i;
-        } else if (next == '\r') {  // the CR after a dropped CR stays as it is
-            text += '\r';
+        } else if (next == '\r' && i + 2 < raw.size() && raw.at(i + 2) == '\n') {
+            text += '\r';  // CR CR LF: the first CR goes, the line ends CR LF
             ++i;
-        } else {  // a lone CR
+        } else {  // a lone CR, also one that another CR without LF follows
             text += '\n';
         }
     }
@@ -59,13 +59,21 @@ QTextEdit* TextEdit::currentEditor() const
 void TextEdit::doConnections(QTextEdit* e)
 {
     // The editor reports its current character format (font and colour) and, as
-    // the cursor moves, the alignment of the paragraph it is in.
-    connect(e, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& format) {
-        fontChanged(format.font());
-        colorChanged(format.foreground().color());
+    // the cursor moves, the alignment of the paragraph it is in. The controls
+    // follow the current editor only: an editor being loaded before its tab is
+    // current, or one in a tab behind it, changes neither them nor, through
+    // them, the current document.
+    connect(e, &QTextEdit::currentCharFormatChanged, this,
+            [this, e](const QTextCharFormat& format) {
+                if (e != currentEditor())
+                    return;
+                fontChanged(format.font());
+                colorChanged(format.foreground().color());
+            });
+    connect(e, &QTextEdit::cursorPositionChanged, this, [this, e] {
+        if (e == currentEditor())
+            alignmentChanged(int(e->alignment()));
     });
-    connect(e, &QTextEdit::cursorPositionChanged, this,
-            [this, e] { alignmentChanged(int(e->alignment())); });
 }
 
 void TextEdit::load(const QString& f)

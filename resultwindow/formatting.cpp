@@ -89,19 +89,29 @@ void TextEdit::textColor()
     colorAction->setIcon(colorIcon(Qt::black));
 }
 
+// QTextEdit::setAlignment is an undoable edit that marks the document modified
+// even when it changes nothing. An alignment that the current paragraph has
+// already is therefore not applied again: the alignment toggles follow that
+// paragraph, so bringing them in line with it never edits the document, also
+// when a selection reaches into paragraphs aligned otherwise.
 void TextEdit::textAlign(QAction* a)
 {
     QTextEdit* e = currentEditor();
     if (!e)
         return;
+    Qt::Alignment alignment;
     if (a == alignLeftAction)
-        e->setAlignment(Qt::AlignLeft);
+        alignment = Qt::AlignLeft;
     else if (a == alignCenterAction)
-        e->setAlignment(Qt::AlignHCenter);
+        alignment = Qt::AlignHCenter;
     else if (a == alignRightAction)
-        e->setAlignment(Qt::AlignRight);
+        alignment = Qt::AlignRight;
     else if (a == alignJustifyAction)
-        e->setAlignment(Qt::AlignJustify);
+        alignment = Qt::AlignJustify;
+    else
+        return;
+    if ((e->alignment() & Qt::AlignHorizontal_Mask) != alignment)
+        e->setAlignment(alignment);
 }
 
 void TextEdit::fontChanged(const QFont& f)
@@ -131,10 +141,11 @@ void TextEdit::alignmentChanged(int a)
         chosen = alignJustifyAction;
     if (!chosen || chosen->isChecked())
         return;
-    // A new selection in the exclusive group switches the others off and, as a
-    // selection made by the user would, applies that alignment to the editor.
+    // A new selection in the exclusive group switches the others off, and the
+    // group reports it as it reports a selection made by the user: textAlign
+    // applies that alignment once more, which changes nothing in a paragraph
+    // that has it already.
     chosen->setChecked(true);
-    textAlign(chosen);
 }
 
 void TextEdit::editorChanged(QWidget*)

@@ -98,5 +98,7 @@ private:
 void showMsg(QString text);
 
 // The text of a file as the documents receive it: every CR LF pair and every
-// lone CR become one LF, and a CR that directly follows a CR so dropped stays.
+// lone CR become one LF, except that a line ending CR CR LF keeps its second CR
+// and ends CR LF. Two CRs without an LF after them are two lone CRs: the empty
+// line between them stays.
 QString toDocumentLineEnds(const QString& raw);

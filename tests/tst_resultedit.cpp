@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextList>
 #include <QtTest>
 
@@ -53,6 +54,36 @@ void select(QTextEdit* e, int from, int to)
     e->setTextCursor(c);
 }
 
+// One document as the scenarios see it: the alignment of each paragraph (L, C,
+// R or J), the Undo presses that take it back to its first state, whether Redo
+// is available, and its modified flag. The presses are made, so this comes last.
+// Presses, not availableUndoSteps: Qt 6.4 counts one step per paragraph of a
+// format change that one press undoes, and no redo steps after an Undo.
+QString stateOf(QTextEdit* e)
+{
+    QString aligned;
+    for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+        switch (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) {
+        case Qt::AlignLeft: aligned += 'L'; break;
+        case Qt::AlignHCenter: aligned += 'C'; break;
+        case Qt::AlignRight: aligned += 'R'; break;
+        case Qt::AlignJustify: aligned += 'J'; break;
+        default: aligned += '?';
+        }
+    }
+    QTextDocument* d = e->document();
+    const bool redo = d->isRedoAvailable();
+    const bool modified = d->isModified();
+    int presses = 0;
+    for (; d->isUndoAvailable() && presses < 20; ++presses)
+        e->undo();
+    return QString("%1 undo %2 redo %3 %4")
+        .arg(aligned)
+        .arg(presses)
+        .arg(redo ? "yes" : "no")
+        .arg(modified ? "modified" : "unmodified");
+}
+
 }  // namespace
 
 class TestResultEdit : public QObject {
@@ -79,6 +110,8 @@ private slots:
     void alignment();
     void alignmentFollowsCursor();
     void tabSwitching();
+    void untouchedDocuments_data();
+    void untouchedDocuments();
 };
 
 void TestResultEdit::initTestCase()
@@ -417,6 +450,122 @@ void TestResultEdit::tabSwitching()
     // The combo boxes' lists stay as they were.
     QCOMPARE(comboOf(w, 1)->count(), families);
     QCOMPARE(comboOf(w, 2)->count(), sizes);
+}
+
+void TestResultEdit::untouchedDocuments_data()
+{
+    // Two loaded files, "alpha\nbeta\ngamma\n" (paragraphs from 0, 6, 11 and the
+    // empty one at 17) in tab 0 and "other\n" in tab 1, which is current. Steps:
+    // "tab T"; "cursor P" in the current document; "move T P" in the document of
+    // tab T, current or not; "select A B"; "open" (File > Open of "opened\n");
+    // any other step triggers the action of that name.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("documents");  // stateOf, tab by tab
+    QTest::addColumn<int>("cursor");             // in the current document; -1: not checked
+    QTest::addColumn<QString>("controls");       // the alignment on, and "bold" when Bold is
+    const QString other = "LL undo 0 redo no unmodified";
+    const QString centred = "LCLL undo 1 redo no modified";
+    const QString centredSaved = "LCLL undo 1 redo no unmodified";
+    const QStringList centre = {"tab 0", "cursor 7", "textCenter"};
+
+    QTest::newRow("click onto another paragraph after a save")
+        << centre + QStringList{"fileSave", "cursor 1"} << QStringList{centredSaved, other} << 1
+        << "textLeft";
+    QTest::newRow("tab switch from a centred paragraph")
+        << centre + QStringList{"tab 1", "cursor 3", "tab 0"} << QStringList{centred, other}
+        << 7 << "textCenter";
+    QTest::newRow("File > New from a centred paragraph")
+        << centre + QStringList{"fileNew"}
+        << QStringList{centred, other, "L undo 0 redo no unmodified"} << 0 << "textLeft";
+    QTest::newRow("Left on a fresh document")
+        << QStringList{"textLeft", "cursor 2", "textLeft"}
+        << QStringList{"LLLL undo 0 redo no unmodified", other} << 2 << "textLeft";
+    QTest::newRow("selecting from a left into a centred paragraph")
+        << centre + QStringList{"fileSave", "cursor 1", "select 1 8"}
+        << QStringList{centredSaved, other} << 8 << "textCenter";
+    QTest::newRow("Right on a selection of a left and a centred paragraph")
+        << centre + QStringList{"select 1 8", "textRight"}
+        << QStringList{"RRLL undo 2 redo no modified", other} << 8 << "textRight";
+    QTest::newRow("File > Open while a centred document is current")
+        << centre + QStringList{"fileSave", "open"}
+        << QStringList{centredSaved, other, "LL undo 0 redo no unmodified"} << 0 << "textLeft";
+    QTest::newRow("reports of a tab that is not current")
+        << QStringList{"tab 0", "select 6 10", "textBold", "textCenter", "fileSave",
+                       "cursor 1", "tab 1", "move 0 8"}
+        << QStringList{"LCLL undo 2 redo no unmodified", other} << 0 << "textLeft";
+    // Where the cursor lands after an Undo is the editor's own choice.
+    QTest::newRow("one centring, one Undo")
+        << centre + QStringList{"editUndo"}
+        << QStringList{"LLLL undo 0 redo yes unmodified", other} << -1 << "textLeft";
+    QTest::newRow("one centring, Undo, Redo")
+        << centre + QStringList{"editUndo", "editRedo", "cursor 7"}
+        << QStringList{centred, other} << 7 << "textCenter";
+    QTest::newRow("two real changes, two steps")
+        << centre + QStringList{"textRight", "cursor 1"}
+        << QStringList{"LRLL undo 2 redo no modified", other} << 1 << "textLeft";
+}
+
+void TestResultEdit::untouchedDocuments()
+{
+    // The format controls follow the current document without editing any: an
+    // alignment that a paragraph already has is not applied again, and what a
+    // document that is not current reports reaches neither the controls nor
+    // another document. A real change of alignment is one undo step.
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, documents);
+    QFETCH(int, cursor);
+    QFETCH(QString, controls);
+    QTemporaryDir files;
+    const QString first = files.filePath("first.txt");
+    const QString second = files.filePath("second.txt");
+    const QString opened = files.filePath("opened.txt");
+    writeBytes(first, "alpha\nbeta\ngamma\n");
+    writeBytes(second, "other\n");
+    writeBytes(opened, "opened\n");
+    TextEdit w(nullptr, nullptr, first + "\n" + second, 2);
+
+    for (const QString& step : steps) {
+        const QStringList words = step.split(' ');
+        const int n1 = words.value(1).toInt();
+        const int n2 = words.value(2).toInt();
+        if (words[0] == "tab") {
+            tabsOf(w)->setCurrentIndex(n1);
+        } else if (words[0] == "cursor") {
+            moveCursor(currentOf(w), n1);
+        } else if (words[0] == "move") {
+            moveCursor(editorAt(w, n1), n2);
+        } else if (words[0] == "select") {
+            select(currentOf(w), n1, n2);
+        } else if (words[0] == "open") {
+            ModalWatcher watcher([&](QDialog* d) { acceptFileDialog(d, opened); });
+            actionOf(w, "fileOpen")->trigger();
+            QCOMPARE(watcher.dialogsHandled(), 1);
+        } else {
+            QAction* action = actionOf(w, step.toLatin1().constData());
+            QVERIFY2(action, qPrintable(step));
+            action->trigger();
+        }
+    }
+
+    if (cursor >= 0)
+        QCOMPARE(currentOf(w)->textCursor().position(), cursor);
+    QStringList on = checkedAlignments(w);
+    if (actionOf(w, "textBold")->isChecked())
+        on << "bold";
+    QCOMPARE(on.join(' '), controls);
+
+    // Closing asks only about the documents that hold edits.
+    {
+        ModalWatcher watcher;
+        watcher.setBoxHandler(
+            [](QMessageBox* box) { return box->button(QMessageBox::Discard); });
+        QVERIFY(w.close());
+        QCOMPARE(int(watcher.boxes().size()), int(documents.filter(" modified").size()));
+    }
+    QStringList seen;
+    for (int i = 0; i < tabsOf(w)->count(); ++i)
+        seen << stateOf(editorAt(w, i));
+    QCOMPARE(seen, documents);
 }
 
 RUVA_TEST_MAIN(TestResultEdit)

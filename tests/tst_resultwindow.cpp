@@ -329,6 +329,7 @@ void TestResultWindow::lineEndRule_data()
     QTest::newRow("lone CR") << "a\rb" << "a\nb";
     QTest::newRow("CR at the end") << "a\r" << "a\n";
     QTest::newRow("CR CR LF") << "a\r\r\nb" << "a\r\nb";
+    QTest::newRow("CR CR without LF") << "first\r\rthird\r" << "first\n\nthird\n";
     QTest::newRow("LF CR") << "a\n\rb" << "a\n\nb";
 }
 
@@ -349,6 +350,9 @@ void TestResultWindow::loadAndSave_data()
                         << QByteArray("x  1\ny  2\n");
     QTest::newRow("CR LF") << QByteArray("x\r\ny") << "x\ny" << QByteArray("x\ny");
     QTest::newRow("lone CR") << QByteArray("x\ry\r") << "x\ny\n" << QByteArray("x\ny\n");
+    // An old Mac file with an empty line: three lines.
+    QTest::newRow("CR CR without LF") << QByteArray("first\r\rthird\r") << "first\n\nthird\n"
+                                      << QByteArray("first\n\nthird\n");
     // The report's header lines end CR CR LF, followed by a lone LF: each header
     // line stays one line, and the blank line after them stays one blank line.
     QTest::newRow("report header")
