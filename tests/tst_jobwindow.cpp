@@ -13,6 +13,7 @@
 
 #include "mainwidget.h"
 #include "modal.h"
+#include "processlocale.h"
 #include "testmain.h"
 
 class TestJobWindow : public QObject {
@@ -341,15 +342,16 @@ void TestJobWindow::numberPrefixes()
     QFETCH(QString, text);
     QFETCH(double, value);
     // A German process locale must not change how a point is read.
-    const QByteArray oldLocale = setlocale(LC_ALL, nullptr);
-    setlocale(LC_ALL, "de_DE.UTF-8");
     mainWidget w(nullptr, nullptr, "/a/b/c/d");
     fillComplete(w);
     w.w1Edit->setText(text);
     w.smEdits[0]->setText(text);
     data record = w.jobData;
-    QCOMPARE(w.readDataFromInterface(&record), 0);
-    setlocale(LC_ALL, oldLocale.constData());
+    {
+        ProcessLocale german("de_DE.UTF-8");
+        QVERIFY2(german.ok(), "the de_DE.UTF-8 locale is not installed");
+        QCOMPARE(w.readDataFromInterface(&record), 0);
+    }
     QCOMPARE(record.W1, value);
     QCOMPARE(record.SM[1], value);
 }
